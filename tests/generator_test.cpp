@@ -10,25 +10,6 @@
 
 namespace {
 
-TEST(Generator, MatchesStdRandForTheRunsSeed)
-{
-	const struct {
-		std::vector<std::string> args;
-		int strings, length, group;
-		bool lower;
-	} cases[] = {
-	    {{"-t"}, 1, 6, 0, false},
-	    {{"-t", "-l", "-c200"}, 1, 200, 0, true},
-	    {{"-t", "-c10", "-i4", "-p3"}, 4, 10, 3, false},
-	    {{"-t", "-c10", "-i2", "-p5", "-l"}, 2, 10, 5, true},
-	    {{"-t", "-i3", "-p1", "-l"}, 3, 6, 1, true},
-	    {{"-t", "-i2", "-p6"}, 2, 6, 6, false},
-	    {{"-t", "-c7", "-p-2"}, 1, 7, 0, false},
-	};
-	for (const auto &c : cases)
-		ExpectRun(c.args, "", static_cast<size_t>(c.strings), c.length, c.group, c.lower, true);
-}
-
 // Coverage, not value: every character of each set turns up, and no other.
 TEST(Generator, DrawsFromTheWholeSetAndNothingElse)
 {

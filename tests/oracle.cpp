@@ -1,9 +1,15 @@
 // SPDX-License-Identifier: MIT
-// What korvane writes for the seed its runtime stamp shows, by the srand and
-// rand of the C runtime this is built for and run on:
-//   oracle "Runtime is: Thu Mar  5 07:08:09 2026" STRINGS LENGTH GROUP LOWER
+// What korvane must write, by the C library that korvane is built with and
+// runs on: cases.sh runs it beside korvane, through the same emulator.
+//   oracle                        prints the clock's second
+//   oracle SECOND STAMP ITEM...   prints what a run seeded with SECOND must
+//                                 write, or exits 3 if the clock has left SECOND
+// Each ITEM is the next piece of that output:
+//   help, version   the help screen, the version line
+//   ?ARG            the message for the unknown option ARG
+//   NxL[pG][l]      N strings of L characters, a '-' between groups of G, l for lower case
+//   stamp           "Runtime is: STAMP", then an empty line
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <ctime>
 
@@ -11,19 +17,33 @@
 
 int main(int argc, char *argv[])
 {
-	static const char MONTHS[] = "JanFebMarAprMayJunJulAugSepOctNovDec";
-	std::tm t{};
-	char month[4] = "";
-	if (argc != 6 || std::sscanf(argv[1], "Runtime is: %*s %3s %d %d:%d:%d %d", month, &t.tm_mday,
-	                             &t.tm_hour, &t.tm_min, &t.tm_sec, &t.tm_year) != 6)
-		return 2;
-	const char *at = std::strstr(MONTHS, month);
-	if (at == nullptr)
-		return 2;
-	t.tm_mon = static_cast<int>(at - MONTHS) / 3;
-	t.tm_year -= 1900;
-	t.tm_isdst = -1;
-	const std::string out = Strings(static_cast<unsigned>(std::mktime(&t)), std::atoi(argv[2]),
-	                                std::atoi(argv[3]), std::atoi(argv[4]), std::atoi(argv[5]) != 0);
-	return std::fputs(out.c_str(), stdout) < 0;
+	const long long now = std::time(nullptr);
+	if (argc == 1)
+		return std::printf("%lld\n", now) < 0;
+	if (argc < 3 || std::atoll(argv[1]) != now)
+		return 3;
+	std::string out;
+	for (int i = 3; i < argc; i++) {
+		const char *item = argv[i];
+		int strings = 0, length = 0, group = 0, used = 0;
+		if (std::strcmp(item, "help") == 0) {
+			out += USAGE + HELP + "\n";
+		} else if (std::strcmp(item, "version") == 0) {
+			out += VERSION;
+		} else if (std::strcmp(item, "stamp") == 0) {
+			out += std::string("Runtime is: ") + argv[2] + "\n\n";
+		} else if (item[0] == '?') {
+			out += std::string("Unknown option ") + (item + 1) + " Try -h to display help\n";
+		} else if (std::sscanf(item, "%dx%d%n", &strings, &length, &used) == 2) {
+			item += used;
+			if (std::sscanf(item, "p%d%n", &group, &used) == 1)
+				item += used;
+			if (std::strcmp(item, "l") != 0 && *item != '\0')
+				return 2;
+			out += Strings(static_cast<unsigned>(now), strings, length, group, *item == 'l');
+		} else {
+			return 2;
+		}
+	}
+	return std::fputs(out.c_str(), stdout) < 0 || std::fflush(stdout) != 0;
 }

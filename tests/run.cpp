@@ -15,21 +15,6 @@
 #include <cstdlib>
 
 const std::string STAMP = "Runtime is: Thu Mar  5 07:08:09 2026\n\n";
-const std::string USAGE = "\nkorvane [-h -l -t -v] [-cCharacters] [-iIterations] [-pCount]\n";
-const std::string HELP =
-    "\nExample usage: \n\n korvane -c10 -i2 -p5 -l\n\nThese arguments will output ten characters "
-    "separated into two groups of five characters and two iterations with lower case characters "
-    "enabled\n\nEXAMPLE output:\n\n qRjOe-QKsFp\n 1vYXs-Tj4aY\n\nThe -l argument enables the lower "
-    "case character set making 26 additional symbols possible. Not all characters will appear in "
-    "lower case as each character is randomly selected from available symbols for each character "
-    "printed.\n\nThe -h argument displays this help screen\n\nThe -v argument displays version "
-    "information\n\nThe -t argument displays a runtime stamp\n\nIf you obtain repeat values  wait "
-    "at least one second before running the applicaiton again.\nThe functions used in this "
-    "applicaiton select random output based on the current second.If you obtain repeat values then "
-    "wait one second before running the applicaiton again or use the -i option to obtain multiple "
-    "values. To get 5 strings include the argument -i5";
-const std::string VERSION = "korvane, version " KORVANE_VERSION "\n";
-
 // Reads both pipes to their ends at once: a child that fills one while the
 // test waits on the other would block, and the test with it.
 static void Drain(int out, int err, Result &r)

@@ -31,9 +31,6 @@ Result Korvane(const std::vector<std::string> &args, Stdout mode = Stdout::Pipe,
                const std::vector<std::string> &env = {});
 Result Shell(const std::string &script);
 
-// The usage line and help text as -h writes them, and the version line.
-extern const std::string USAGE, HELP, VERSION;
-
 // Expects status 0, nothing on standard error, and exactly prefix, then the
 // strings the seed START + 1 gives, then the stamp and an empty line.
 void ExpectRun(const std::vector<std::string> &args, const std::string &prefix, size_t strings,
