@@ -11,9 +11,8 @@ build_tools=(cmake g++ make)
 	version=$(sed -n '1s/^korvane (\(.*\)) .*/\1/p' NEWS)
 	packages=build/release/packages
 	test_tools=(/usr/include/gtest/gtest.h=libgtest-dev strace)
-	# The static programs' tarballs, one for each line of packaging/targets,
-	# and what the release needs: their compilers (the host's own is in g++),
-	# qemu, mingw-w64 and wine.
+	# The release's tools, and the static tarballs, one a line of
+	# packaging/targets, with their compilers (the host's is g++'s).
 	release_tools=("${build_tools[@]}" dpkg-deb=dpkg-dev git gzip zip qemu-arm-static=qemu-user-static
 		"x86_64-w64-mingw32-g++=g++-mingw-w64-x86-64" "wine=wine64,wine")
 	tarballs=()
@@ -45,16 +44,6 @@ on_exit() { # the cleanup, on every exit, a signal's too
 }
 # Every test can run on this machine: one that skips itself fails the stage.
 no_skips() { ! grep -q 'tests did not run' "$1" || { echo "$1: tests were skipped"; exit 1; }; }
-# The indented block right after the line "<!-- ci: NAME ... -->" in
-# README.md or HACKING.md, blank lines between: what CI runs, as root.
-block() { # NAME
-	awk -v mark="<!-- ci: $1 " 'index($0, mark) == 1 { on = 1; next }
-		on && /^    / { sub(/^    /, ""); print; got = 1; next } on && (got || NF) { exit }' README.md HACKING.md
-}
 finds() { # grep's options, text, pattern...: grep finds each in the text, or the first it does not is named
 	local re; for re in "${@:3}"; do grep -q "$1" -- "$re" <<<"$2" || { echo "${0##*/}: no $re"; return 1; }; done
-}
-modes() { # a folder: every folder in it 0755, every file 0644 or 0755
-	local odd; odd=$(find "$1" \( \( -type d ! -perm 755 \) -o \( -type f ! -perm 644 ! -perm 755 \) \) -exec ls -ld {} +)
-	[ -z "$odd" ] || { echo "$odd"; echo "${0##*/}: modes the umask made"; return 1; }
 }
