@@ -4,15 +4,14 @@
 set -euo pipefail
 export LC_ALL=C
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
-mkdir -p build # where every stage builds and keeps its logs
+mkdir -p build
 build_tools=(cmake g++ make)
 # shellcheck disable=SC2034 # the stages that source this read these
 {
 	version=$(sed -n '1s/^korvane (\(.*\)) .*/\1/p' NEWS)
 	packages=build/release/packages
 	test_tools=(/usr/include/gtest/gtest.h=libgtest-dev strace)
-	# The release's tools, and the static tarballs, one a line of
-	# packaging/targets, with their compilers (the host's is g++'s).
+	# The static tarballs, and the release's tools: their compilers among them.
 	release_tools=("${build_tools[@]}" dpkg-deb=dpkg-dev git gzip zip qemu-arm-static=qemu-user-static
 		"x86_64-w64-mingw32-g++=g++-mingw-w64-x86-64" "wine=wine64,wine")
 	tarballs=()
@@ -23,8 +22,8 @@ build_tools=(cmake g++ make)
 	done < <(grep -v '^#' packaging/targets)
 }
 
-# need ITEM...: installs what is missing; an ITEM is a command or a path,
-# with =PACKAGE,... where the packages are named otherwise.
+# need ITEM...: installs what is missing. An ITEM is a command or a path,
+# and =PACKAGE,... where the packages are named otherwise.
 need() {
 	local want=() item sudo=()
 	for item; do
@@ -42,8 +41,7 @@ on_exit() { # the cleanup, on every exit, a signal's too
 	trap "$1" EXIT
 	trap 'exit 129' HUP; trap 'exit 130' INT; trap 'exit 143' TERM
 }
-# Every test can run on this machine: one that skips itself fails the stage.
-no_skips() { ! grep -q 'tests did not run' "$1" || { echo "$1: tests were skipped"; exit 1; }; }
+no_skips() { ! grep -q 'tests did not run' "$1" || { echo "$1: a test skipped itself"; exit 1; }; }
 finds() { # grep's options, text, pattern...: grep finds each in the text, or the first it does not is named
 	local re; for re in "${@:3}"; do grep -q "$1" -- "$re" <<<"$2" || { echo "${0##*/}: no $re"; return 1; }; done
 }
