@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The run's settings, one per option letter, and the length of a string when
-// none is asked for. The option parser writes them once; the run sequence and
-// the generator only read them.
+// none is asked for. Only the option parser writes them, a later value over an
+// earlier one; the run sequence and the generator only read them.
 #ifndef KORVANE_SETTINGS_H
 #define KORVANE_SETTINGS_H
 
