@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-// The strings against the platform's own std::srand/std::rand for the seed
-// the test clock gives, and the system calls that carry them out.
+// Every character of each set turns up, and no other; and each drawn
+// character leaves in a write of its own.
 #include <gtest/gtest.h>
 
 #include <algorithm>
