@@ -12,8 +12,8 @@ build_tools=(cmake g++ make)
 	packages=build/release/packages
 	test_tools=(/usr/include/gtest/gtest.h=libgtest-dev strace)
 	# The static tarballs, and the release's tools: their compilers among them.
-	release_tools=("${build_tools[@]}" dpkg-deb=dpkg-dev git gzip zip qemu-arm-static=qemu-user-static
-		"x86_64-w64-mingw32-g++=g++-mingw-w64-x86-64" "wine=wine64,wine")
+	mingw_tools=("x86_64-w64-mingw32-g++=g++-mingw-w64-x86-64" "wine=wine64,wine")
+	release_tools=("${build_tools[@]}" "${mingw_tools[@]}" dpkg-deb=dpkg-dev git gzip zip qemu-arm-static=qemu-user-static)
 	tarballs=()
 	while read -r name target _; do
 		tarballs+=("$packages/korvane-$version-linux-$name.tar.gz")
