@@ -11,9 +11,9 @@ build_tools=(cmake g++ make)
 	version=$(sed -n '1s/^korvane (\(.*\)) .*/\1/p' NEWS)
 	packages=build/release/packages
 	test_tools=(/usr/include/gtest/gtest.h=libgtest-dev strace)
-	# The static tarballs, and the release's tools: their compilers among them.
-	mingw_tools=("x86_64-w64-mingw32-g++=g++-mingw-w64-x86-64" "wine=wine64,wine")
-	release_tools=("${build_tools[@]}" "${mingw_tools[@]}" dpkg-deb=dpkg-dev git gzip zip qemu-arm-static=qemu-user-static)
+	mingw_tools=("x86_64-w64-mingw32-g++=g++-mingw-w64-x86-64" wine /usr/lib/wine/wine64=wine64)
+	release_tools=("${build_tools[@]}" "${mingw_tools[@]}" dpkg-shlibdeps=dpkg-dev git gzip zip
+		qemu-arm-static=qemu-user-static)
 	tarballs=()
 	while read -r name target _; do
 		tarballs+=("$packages/korvane-$version-linux-$name.tar.gz")
@@ -23,12 +23,11 @@ build_tools=(cmake g++ make)
 }
 
 # need ITEM...: installs what is missing. An ITEM is a command or a path,
-# and =PACKAGE,... where the packages are named otherwise.
+# and =PACKAGE where the package has another name.
 need() {
 	local want=() item sudo=()
 	for item; do
-		[ -e "${item%%=*}" ] || command -v "${item%%=*}" >/dev/null ||
-			{ IFS=, read -ra item <<<"${item#*=}"; want+=("${item[@]}"); }
+		[ -e "${item%%=*}" ] || command -v "${item%%=*}" >/dev/null || want+=("${item#*=}")
 	done
 	[ ${#want[@]} -gt 0 ] || return 0
 	[ "$(id -u)" = 0 ] || sudo=(sudo)
