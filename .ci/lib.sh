@@ -6,7 +6,7 @@ export LC_ALL=C
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 mkdir -p build
 build_tools=(cmake g++ make)
-# shellcheck disable=SC2034 # the stages that source this read these
+# shellcheck disable=SC2034 # the stages read these
 {
 	version=$(sed -n '1s/^korvane (\(.*\)) .*/\1/p' NEWS)
 	packages=build/release/packages
@@ -40,7 +40,9 @@ on_exit() { # the cleanup, on every exit, a signal's too
 	trap "$1" EXIT
 	trap 'exit 129' HUP; trap 'exit 130' INT; trap 'exit 143' TERM
 }
-no_skips() { ! grep -q 'tests did not run' "$1" || { echo "$1: a test skipped itself"; exit 1; }; }
+no_skips() { # LOG [PATTERN]: no test skipped itself, but those PATTERN names
+	! sed -n '/tests did not run/,$p' "$1" | grep ' - ' | grep -vE "${2:-^$}" || { echo "$1: skipped, above"; exit 1; }
+}
 finds() { # grep's options, text, pattern...: grep finds each in the text, or the first it does not is named
 	local re; for re in "${@:3}"; do grep -q "$1" -- "$re" <<<"$2" || { echo "${0##*/}: no $re"; return 1; }; done
 }
