@@ -46,7 +46,7 @@ constexpr const char *MONTHS[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                   "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
 
 // A 32-bit time_t ends in January 2038: every later run would be seeded
-// alike and stamped 1901. The build asks the C library for 64-bit time.
+// alike and stamped with a wrong date. The build asks for 64-bit time.
 static_assert(sizeof(std::time_t) >= 8, "korvane needs a 64-bit time_t: this C library's clock ends in 2038");
 
 std::int32_t ITERATIONS = 0;
