@@ -20,10 +20,6 @@ tally() { # what was checked, and its status: 0 passed
 	if [ "$2" = 0 ]; then passed=$((passed + 1)); else failed=$((failed + 1)) && echo "FAIL $1"; fi
 	return "$2"
 }
-# Wine has been seen to fail a run of its own accord: a status, nothing
-# written, and no korvane line on standard error. Only such a run, and one
-# that the next second overtook, is made again.
-again() { [ "$expected" = .3 ] || { [[ $out == .[1-9]* ]] && ! grep -q '^korvane:' "$err"; }; }
 c() { # ARGUMENT... = ITEM...
 	local args=() second out expected status=1 _
 	while [ "$1" != = ]; do args+=("$1") && shift; done
@@ -32,7 +28,10 @@ c() { # ARGUMENT... = ITEM...
 		second=$("${emulator[@]}" "$oracle") && second=${second%$'\r'}
 		out=$("${emulator[@]}" "$korvane" "${args[@]}" 2>"$err"; echo ".$?")
 		expected=$("${emulator[@]}" "$oracle" "$second" "$(printf '%(%a %b %e %T %Y)T' "$second")" "$@"; echo ".$?")
-		again || break
+		# Run again only when the next second overtook the run, or when wine
+		# failed it of its own accord: a status, nothing written, and no
+		# korvane line on standard error.
+		[ "$expected" = .3 ] || { [[ $out == .[1-9]* ]] && ! grep -q '^korvane:' "$err"; } || break
 	done
 	[ "$out" != "$expected" ] || grep -q '^korvane:' "$err" || status=0
 	tally "korvane$(printf ' %q' "${args[@]}")" $status || printf '  expected %q\n  got      %q\n' "$expected" "$out"

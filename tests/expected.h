@@ -13,7 +13,7 @@ inline const char UPPER[] = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ";
 
 // The usage line and help text as -h writes them, and the version line.
 inline const std::string USAGE = "\nkorvane [-h -l -t -v] [-cCharacters] [-iIterations] [-pCount]\n";
-inline const std::string HELP =
+inline constexpr char HELP_TEXT[] =
     "\nExample usage: \n\n korvane -c10 -i2 -p5 -l\n\nThese arguments will output ten characters "
     "separated into two groups of five characters and two iterations with lower case characters "
     "enabled\n\nEXAMPLE output:\n\n qRjOe-QKsFp\n 1vYXs-Tj4aY\n\nThe -l argument enables the lower "
@@ -25,6 +25,8 @@ inline const std::string HELP =
     "applicaiton select random output based on the current second.If you obtain repeat values then "
     "wait one second before running the applicaiton again or use the -i option to obtain multiple "
     "values. To get 5 strings include the argument -i5";
+static_assert(sizeof HELP_TEXT - 1 == 945, "the help text is 945 characters, typos and double spaces too");
+inline const std::string HELP = HELP_TEXT;
 inline const std::string VERSION = "korvane, version " KORVANE_VERSION "\n";
 
 inline std::string Strings(unsigned seed, int strings, int length, int group, bool lower)
