@@ -40,6 +40,9 @@ on_exit() { # the cleanup, on every exit, a signal's too
 	trap "$1" EXIT
 	trap 'exit 129' HUP; trap 'exit 130' INT; trap 'exit 143' TERM
 }
+all_packed() { # LOG: a release's log, in which each program passed its behaviour table
+	grep ' passed, ' "$1" && [ "$(grep -c ' passed, 0 failed: ' "$1")" = $((${#tarballs[@]} + 2)) ]
+}
 no_skips() { # LOG [PATTERN]: no test skipped itself, but those PATTERN names
 	! sed -n '/tests did not run/,$p' "$1" | grep ' - ' | grep -vE "${2:-^$}" || { echo "$1: skipped, above"; exit 1; }
 }
