@@ -47,9 +47,9 @@ std::int32_t LOOPNUMBER = 0;
 
 // Each character is flushed as soon as it is drawn, and with a flush per
 // byte stdio's bookkeeping costs more than the byte's system call; so the
-// characters go straight to the descriptor. Every stdio output is flushed as
-// soon as it is written, which leaves the stream's buffer empty whenever this
-// runs: that is what keeps the texts and the characters in order.
+// characters go straight to the descriptor. Every stdio text is flushed before
+// the next character is drawn, which leaves the stream's buffer empty whenever
+// this runs: that is what keeps the texts and the characters in order.
 void WriteOut(const char *bytes, std::size_t size)
 {
 	while (size > 0) {

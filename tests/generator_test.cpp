@@ -64,8 +64,8 @@ std::string WhyNoTracer()
 	return r.status == 0 ? "" : r.err + "(status " + std::to_string(r.status) + ")";
 }
 
-// Each text leaves in one write; each drawn character in a write of its own,
-// a separator in the same write as the character after it, and each line
+// Each text here leaves in one write; each drawn character in a write of its
+// own, a separator in the same write as the character after it, and each line
 // break alone: -c10 -p5 -i2 makes 22 writes.
 TEST(Generator, OneWritePerDrawnCharacter)
 {
