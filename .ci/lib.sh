@@ -12,7 +12,7 @@ build_tools=(cmake g++ make)
 	packages=build/release/packages
 	test_tools=(/usr/include/gtest/gtest.h=libgtest-dev strace)
 	mingw_tools=("x86_64-w64-mingw32-g++=g++-mingw-w64-x86-64" wine /usr/lib/wine/wine64=wine64)
-	release_tools=("${build_tools[@]}" "${mingw_tools[@]}" dpkg-shlibdeps=dpkg-dev git gzip zip
+	release_tools=("${build_tools[@]}" "${mingw_tools[@]}" dpkg-shlibdeps=dpkg-dev git zip
 		qemu-arm-static=qemu-user-static)
 	tarballs=()
 	while read -r name target _; do
@@ -40,12 +40,12 @@ on_exit() { # the cleanup, on every exit, a signal's too
 	trap "$1" EXIT
 	trap 'exit 129' HUP; trap 'exit 130' INT; trap 'exit 143' TERM
 }
-all_packed() { # LOG: a release's log, in which each program passed its behaviour table
+all_packed() { # LOG: a release's log: the tarballs', the .deb's and the zip's programs passed
 	grep ' passed, ' "$1" && [ "$(grep -c ' passed, 0 failed: ' "$1")" = $((${#tarballs[@]} + 2)) ]
 }
 no_skips() { # LOG [PATTERN]: no test skipped itself, but those PATTERN names
 	! sed -n '/tests did not run/,$p' "$1" | grep ' - ' | grep -vE "${2:-^$}" || { echo "$1: skipped, above"; exit 1; }
 }
-finds() { # grep's options, text, pattern...: grep finds each in the text, or the first it does not is named
+finds() { # OPTIONS TEXT PATTERN...: grep finds each PATTERN in TEXT, or names the first it misses
 	local re; for re in "${@:3}"; do grep -q "$1" -- "$re" <<<"$2" || { echo "${0##*/}: no $re"; return 1; }; done
 }
