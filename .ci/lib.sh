@@ -34,18 +34,27 @@ need() {
 	"${sudo[@]}" apt-get update -q
 	DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -q --no-install-recommends "${want[@]}"
 }
-root_only() { [ "$(id -u)" = 0 ] || { echo "${0##*/}: run as root: $1" >&2; exit 1; }; }
+fail() { echo "${0##*/}: $*" >&2; exit 1; } # MESSAGE: stop the stage, saying why
+logged() { # LOG COMMAND...: COMMAND, its output in LOG, shown if it fails
+	"${@:2}" >"$1" 2>&1 || { cat "$1"; fail "failed: ${*:2}"; }
+}
 on_exit() { # the cleanup, on every exit, a signal's too
 	# shellcheck disable=SC2064 # the caller's cleanup, as the caller wrote it
 	trap "$1" EXIT
-	trap 'exit 129' HUP; trap 'exit 130' INT; trap 'exit 143' TERM
+	trap 'exit 1' HUP INT TERM
 }
 all_packed() { # LOG: a release's log: the tarballs', the .deb's and the zip's programs passed
-	grep ' passed, ' "$1" && [ "$(grep -c ' passed, 0 failed: ' "$1")" = $((${#tarballs[@]} + 2)) ]
+	grep ' passed, ' "$1"
+	[ "$(grep -c ' passed, 0 failed: ' "$1")" = $((${#tarballs[@]} + 2)) ]
 }
-no_skips() { # LOG [PATTERN]: no test skipped itself, but those PATTERN names
-	! sed -n '/tests did not run/,$p' "$1" | grep ' - ' | grep -vE "${2:-^$}" || { echo "$1: skipped, above"; exit 1; }
+no_skips() { # LOG [PATTERN]: no test skipped itself, except those PATTERN names
+	if sed -n '/tests did not run/,$p' "$1" | grep ' - ' | grep -vE "${2:-^$}"; then
+		fail "$1: tests skipped themselves, above"
+	fi
 }
 finds() { # OPTIONS TEXT PATTERN...: grep finds each PATTERN in TEXT, or names the first it misses
-	local re; for re in "${@:3}"; do grep -q "$1" -- "$re" <<<"$2" || { echo "${0##*/}: no $re"; return 1; }; done
+	local pattern
+	for pattern in "${@:3}"; do
+		grep -q "$1" -- "$pattern" <<<"$2" || fail "no $pattern"
+	done
 }
