@@ -17,7 +17,12 @@ passed=0 failed=0
 err=$(mktemp) && trap 'rm -f "$err"' EXIT
 
 tally() { # what was checked, and its status: 0 passed
-	if [ "$2" = 0 ]; then passed=$((passed + 1)); else failed=$((failed + 1)) && echo "FAIL $1"; fi
+	if [ "$2" = 0 ]; then
+		passed=$((passed + 1))
+	else
+		failed=$((failed + 1))
+		echo "FAIL $1"
+	fi
 	return "$2"
 }
 c() { # ARGUMENT... = ITEM...
@@ -28,12 +33,14 @@ c() { # ARGUMENT... = ITEM...
 		second=$("${emulator[@]}" "$oracle") && second=${second%$'\r'}
 		out=$("${emulator[@]}" "$korvane" "${args[@]}" 2>"$err"; echo ".$?")
 		expected=$("${emulator[@]}" "$oracle" "$second" "$(printf '%(%a %b %e %T %Y)T' "$second")" "$@"; echo ".$?")
-		# Run again only when the next second overtook the run, or when wine
-		# failed it of its own accord: a status, nothing written, and no
-		# korvane line on standard error.
-		[ "$expected" = .3 ] || { [[ $out == .[1-9]* ]] && ! grep -q '^korvane:' "$err"; } || break
+		# Run again when the next second overtook the run (the oracle's status
+		# 3), or when wine failed it of its own accord: a status, nothing
+		# written, and no korvane line on standard error.
+		[ "$expected" = .3 ] && continue
+		[[ $out == .[1-9]* ]] && ! grep -q '^korvane:' "$err" && continue
+		break
 	done
-	[ "$out" != "$expected" ] || grep -q '^korvane:' "$err" || status=0
+	if [ "$out" = "$expected" ] && ! grep -q '^korvane:' "$err"; then status=0; fi
 	tally "korvane$(printf ' %q' "${args[@]}")" $status || printf '  expected %q\n  got      %q\n' "$expected" "$out"
 	cat "$err"
 }
