@@ -79,8 +79,8 @@ void CheckWrite(int result)
 
 void GenString(std::int32_t count)
 {
-	// Neither setting changes during a run; read once, they stay in registers
-	// across the calls of the loop.
+	// Neither setting changes during a run: read each once, not once per
+	// character.
 	const std::int32_t group = P_VAL;
 	const bool lower = LFLAG != 0;
 	char out[2];
