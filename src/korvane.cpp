@@ -128,11 +128,13 @@ int main(int argc, char *argv[])
 		CheckWrite(std::fflush(stdout));
 	}
 
-	// -iM asks for M strings in all. Phase A writes the first when -c gives a
-	// length, phase C when it does not, and phase B the M - 1 others between
-	// them; the stamp follows whichever string is last. -h and -v withhold
-	// the default string of a run that asks for nothing more, but not the
-	// last of an -i run. A -c of zero or less means the default length.
+	// -iM asks for M strings in all. When -c gives a length, phase A writes
+	// the first and phase B the M - 1 others; when it does not, phase B
+	// writes M - 1 strings and phase C the last. The stamp follows whichever
+	// string is last. -h and -v withhold the default string of a run that
+	// asks for nothing more, but not the last of an -i run. A -c of zero or
+	// less means the default length. A process started with no arguments at
+	// all, not even its own name (argc 0), gets no default string.
 	if (C_VAL > 0) {
 		WriteString(C_VAL);
 		if (TFLAG != 0 && I_VAL <= 1)
