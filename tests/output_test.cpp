@@ -39,6 +39,8 @@ TEST(Stamp, ShowsTheStartTimeInLocalTime)
 		const Result r = Korvane({"-t", "-i2"}, Stdout::Pipe, {Clock(c.start), std::string("TZ=") + c.tz});
 		EXPECT_EQ(r.out, Strings(static_cast<unsigned>(c.start + 1), 2, 6, 0, false) +
 		                     "Runtime is: " + c.stamp + "\n\n");
+		EXPECT_EQ(r.err, "") << c.start;
+		EXPECT_EQ(r.status, 0) << c.start;
 	}
 }
 
