@@ -33,10 +33,11 @@ c() { # ARGUMENT... = ITEM...
 		second=$("${emulator[@]}" "$oracle") && second=${second%$'\r'}
 		out=$("${emulator[@]}" "$korvane" "${args[@]}" 2>"$err"; echo ".$?")
 		expected=$("${emulator[@]}" "$oracle" "$second" "$(printf '%(%a %b %e %T %Y)T' "$second")" "$@"; echo ".$?")
-		# Run again when the next second overtook the run (the oracle's status
-		# 3), or when wine failed it of its own accord: a status, nothing
+		# Run again when the oracle failed: with status 3 when the next second
+		# overtook the run, with another when wine failed it of its own accord.
+		# Run again, too, when wine failed korvane so: a status, nothing
 		# written, and no korvane line on standard error.
-		[ "$expected" = .3 ] && continue
+		[[ $expected == .[1-9]* ]] && continue
 		[[ $out == .[1-9]* ]] && ! grep -q '^korvane:' "$err" && continue
 		break
 	done
