@@ -89,7 +89,7 @@ c $'-\xff' $'-\x01' = $'?-\xff' $'?-\x01' 1x6
 
 # Values: attached, read as atoi reads them, and a later one wins.
 c -c = 1x6
-c -c 10 = 1x6
+c -c 12 = 1x6
 c -c12abc = 1x12
 c -c+7 = 1x7
 c $'-c \t\n9' = 1x9
@@ -108,9 +108,11 @@ c -p4294967298 = 1x6
 
 # Flags ignore the rest of the argument; words without a '-' are skipped.
 c -lower = 1x6l
+c -lc12 = 1x6l
 c word 10 /etc/passwd '' c5 = 1x6
 
 # Groups and sets: a '-' draws nothing, and each set is the platform's rand.
+c -l -c12 = 1x12l
 c -l -p2 -c7 = 1x7p2l
 c -p1 = 1x6p1
 c -p3 = 1x6p3
