@@ -105,6 +105,9 @@ c -i-99999999999999999999 -c4 = 1x4
 c -p2147483648 -c3 = 1x3
 c -c4 -p-2147483649 = 1x4
 c -p4294967298 = 1x6
+c -i-4294967294 = 1x6
+c -c-4294967292 = 1x6
+c -p-4294967294 -c5 = 1x5
 
 # Flags ignore the rest of the argument; words without a '-' are skipped.
 c -lower = 1x6l
