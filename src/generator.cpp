@@ -86,8 +86,8 @@ void GenString(std::int32_t count)
 	char out[2];
 	for (LOOPNUMBER = 0; LOOPNUMBER < count; LOOPNUMBER++) {
 		std::size_t size = 0;
-		// Decided before the draw, so grouping never changes the characters;
-		// it leaves in the same write as the character after it.
+		// The separator draws no number, so grouping never changes the
+		// characters; it leaves in the same write as the character after it.
 		if (group > 0 && LOOPNUMBER != 0 && LOOPNUMBER % group == 0)
 			out[size++] = '-';
 		// rand is never negative, and an unsigned remainder is the cheaper one.
