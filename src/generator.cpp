@@ -45,11 +45,11 @@ std::int32_t LOOPNUMBER = 0;
 	std::exit(EXIT_FAILURE);
 }
 
-// Each character is flushed as soon as it is drawn, and with a flush per
-// byte stdio's bookkeeping costs more than the byte's system call; so the
-// characters go straight to the descriptor. Every stdio text is flushed before
-// the next character is drawn, which leaves the stream's buffer empty whenever
-// this runs: that is what keeps the texts and the characters in order.
+// Each character must leave as soon as it is drawn. Through stdio, with a
+// flush per byte, the bookkeeping would cost more than the system call, so
+// the characters go straight to the descriptor. Every stdio text is flushed
+// before the next character is drawn, so the stream's buffer is empty
+// whenever this runs: that keeps the texts and the characters in order.
 void WriteOut(const char *bytes, std::size_t size)
 {
 	while (size > 0) {

@@ -128,23 +128,24 @@ int main(int argc, char *argv[])
 		CheckWrite(std::fflush(stdout));
 	}
 
-	// -iM asks for M strings in all. When -c gives a length, phase A writes
-	// the first and phase B the M - 1 others; when it does not, phase B
-	// writes M - 1 strings and phase C the last. The stamp follows whichever
-	// string is last. -h and -v withhold the default string of a run that
-	// asks for nothing more, but not the last of an -i run. A -c of zero or
-	// less means the default length. A process started with no arguments at
-	// all, not even its own name (argc 0), gets no default string.
+	// -iM asks for M strings in all, and the stamp follows whichever string
+	// is last. A -c of zero or less means the default length.
+	// Phase A: with -c, the first string.
 	if (C_VAL > 0) {
 		WriteString(C_VAL);
 		if (TFLAG != 0 && I_VAL <= 1)
 			WriteStamp();
 	}
+	// Phase B: M - 1 strings, after phase A's or before phase C's.
 	for (ITERATIONS = 1; ITERATIONS < I_VAL; ITERATIONS++) {
 		WriteString(C_VAL > 0 ? C_VAL : DEFAULT_LENGTH);
 		if (TFLAG != 0 && C_VAL > 0 && ITERATIONS + 1 == I_VAL)
 			WriteStamp();
 	}
+	// Phase C: without -c, the last string. After -h or -v, only for an -i
+	// of 2 or more, so that "korvane -h" prints the help alone. A process
+	// started with no arguments at all, not even its own name (argc 0),
+	// gets nothing here.
 	if (argc > 0 && C_VAL <= 0 && ((HFLAG == 0 && VFLAG == 0) || I_VAL > 1)) {
 		WriteString(DEFAULT_LENGTH);
 		if (TFLAG != 0)

@@ -35,8 +35,8 @@ c() { # ARGUMENT... = ITEM...
 		expected=$("${emulator[@]}" "$oracle" "$second" "$(printf '%(%a %b %e %T %Y)T' "$second")" "$@"; echo ".$?")
 		# Run again when the oracle failed: with status 3 when the next second
 		# overtook the run, with another when wine failed it of its own accord.
-		# Run again, too, when wine failed korvane so: a status, nothing
-		# written, and no korvane line on standard error.
+		# Run again, too, when wine itself failed korvane: then there is a
+		# status, no output, and no korvane line on standard error.
 		[[ $expected == .[1-9]* ]] && continue
 		[[ $out == .[1-9]* ]] && ! grep -q '^korvane:' "$err" && continue
 		break

@@ -41,11 +41,11 @@ TEST(Failures, WriteErrorsAreReported)
 	}
 }
 
-// Writes that take less than asked, one letter of the schedule a write (see
-// writes.c): a short write goes on from the first byte not taken, an
-// interrupted one is made again, and one that fails otherwise or takes
-// nothing ends the run, a write of 0 as a full disk does, with what was
-// taken before it out and nothing after.
+// Writes that take less than asked; each letter of the schedule sets what
+// one write does (see writes.c). After a short write, korvane goes on from
+// the first byte not taken; an interrupted write is made again. A write that
+// fails any other way, or takes nothing, ends the run as a full disk does:
+// what was taken before it is out, and nothing after it.
 TEST(Failures, WritesThatTakeLessThanAsked)
 {
 	const struct {
