@@ -130,7 +130,7 @@ int main(int argc, char *argv[])
 
 	// -iM asks for M strings in all, and the stamp follows whichever string
 	// is last. A -c of zero or less means the default length.
-	// Phase A: with -c, the first string.
+	// Phase A: when -c gives a length, the first string.
 	if (C_VAL > 0) {
 		WriteString(C_VAL);
 		if (TFLAG != 0 && I_VAL <= 1)
@@ -142,10 +142,10 @@ int main(int argc, char *argv[])
 		if (TFLAG != 0 && C_VAL > 0 && ITERATIONS + 1 == I_VAL)
 			WriteStamp();
 	}
-	// Phase C: without -c, the last string. After -h or -v, only for an -i
-	// of 2 or more, so that "korvane -h" prints the help alone. A process
-	// started with no arguments at all, not even its own name (argc 0),
-	// gets nothing here.
+	// Phase C: when -c gives no length, the last string. After -h or -v,
+	// only for an -i of 2 or more, so that "korvane -h" prints the help
+	// alone. A process started with no arguments at all, not even its own
+	// name (argc 0), gets nothing here.
 	if (argc > 0 && C_VAL <= 0 && ((HFLAG == 0 && VFLAG == 0) || I_VAL > 1)) {
 		WriteString(DEFAULT_LENGTH);
 		if (TFLAG != 0)
