@@ -25,7 +25,7 @@ inline constexpr char HELP_TEXT[] =
     "applicaiton select random output based on the current second.If you obtain repeat values then "
     "wait one second before running the applicaiton again or use the -i option to obtain multiple "
     "values. To get 5 strings include the argument -i5";
-static_assert(sizeof HELP_TEXT - 1 == 945, "the help text is 945 characters, typos and double spaces too");
+static_assert(sizeof HELP_TEXT - 1 == 945, "the help text is 945 characters, its flaws included");
 inline const std::string HELP = HELP_TEXT;
 inline const std::string VERSION = "korvane, version " KORVANE_VERSION "\n";
 
