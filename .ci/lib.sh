@@ -11,14 +11,12 @@ build_tools=(cmake g++ make)
 	version=$(sed -n '1s/^korvane (\(.*\)) .*/\1/p' NEWS)
 	packages=build/release/packages
 	test_tools=(/usr/include/gtest/gtest.h=libgtest-dev strace)
-	mingw_tools=("x86_64-w64-mingw32-g++=g++-mingw-w64-x86-64" wine /usr/lib/wine/wine64=wine64)
-	release_tools=("${build_tools[@]}" "${mingw_tools[@]}" dpkg-shlibdeps=dpkg-dev git zip
-		qemu-arm-static=qemu-user-static)
-	tarballs=()
-	while read -r name target _; do
+	mapfile -t mingw_tools < <(bash packaging/release --tools win64)
+	mapfile -t release_tools < <(bash packaging/release --tools)
+	tarballs=() debs=()
+	while read -r name _ _ arches _; do
 		tarballs+=("$packages/korvane-$version-linux-$name.tar.gz")
-		if [ "$target" = "$(uname -m)-linux-gnu" ]; then release_tools+=("$target-g++=g++")
-		else release_tools+=("$target-g++=g++-${target//_/-}"); fi
+		for arch in ${arches//,/ }; do debs+=("$packages/korvane_${version}_$arch.deb"); done
 	done < <(grep -v '^#' packaging/targets)
 }
 
@@ -43,9 +41,9 @@ on_exit() { # the cleanup, on every exit, a signal's too
 	trap "$1" EXIT
 	trap 'exit 1' HUP INT TERM
 }
-all_packed() { # LOG: a release's log: the tarballs', the .deb's and the zip's programs passed
+all_packed() { # LOG: a release's log: the tarballs' and the zip's programs passed
 	grep ' passed, ' "$1"
-	[ "$(grep -c ' passed, 0 failed: ' "$1")" = $((${#tarballs[@]} + 2)) ]
+	[ "$(grep -c ' passed, 0 failed: ' "$1")" = $((${#tarballs[@]} + 1)) ]
 }
 no_skips() { # LOG [PATTERN]: no test skipped itself, except those PATTERN names
 	if sed -n '/tests did not run/,$p' "$1" | grep ' - ' | grep -vE "${2:-^$}"; then
