@@ -46,10 +46,11 @@ std::int32_t LOOPNUMBER = 0;
 }
 
 // Each character must leave as soon as it is drawn. Through stdio, with a
-// flush per byte, the bookkeeping would cost more than the system call, so
-// the characters go straight to the descriptor. Every stdio text is flushed
-// before the next character is drawn, so the stream's buffer is empty
-// whenever this runs: that keeps the texts and the characters in order.
+// flush per byte, the stream's bookkeeping adds a quarter to a half to the
+// cost of each system call, so the characters go straight to the
+// descriptor. Every stdio text is flushed before the next character is
+// drawn, so the stream's buffer is empty whenever this runs: that keeps the
+// texts and the characters in order.
 void WriteOut(const char *bytes, std::size_t size)
 {
 	while (size > 0) {
