@@ -5,9 +5,9 @@ set -euo pipefail
 export LC_ALL=C
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 mkdir -p build
-build_tools=(cmake g++ make)
 # shellcheck disable=SC2034 # the stages read these
 {
+	build_tools=(cmake g++ make)
 	version=$(sed -n '1s/^korvane (\(.*\)) .*/\1/p' NEWS)
 	packages=build/release/packages
 	test_tools=(/usr/include/gtest/gtest.h=libgtest-dev strace)

@@ -46,7 +46,7 @@ std::int32_t LOOPNUMBER = 0;
 }
 
 // Each character must leave as soon as it is drawn. Through stdio, with a
-// flush per byte, the stream's bookkeeping adds a quarter to a half to the
+// flush per byte, the stream's bookkeeping adds a sixth to a half to the
 // cost of each system call, so the characters go straight to the
 // descriptor. Every stdio text is flushed before the next character is
 // drawn, so the stream's buffer is empty whenever this runs: that keeps the

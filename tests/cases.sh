@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: MIT
 # The behaviour table. Each case is korvane's arguments, then "=", then what
 # the run must write, byte for byte, with status 0. Every program korvane
-# ships passes it before it is packed, natively or through its emulator:
+# ships passes it before it is packed, through its emulator (qemu, wine):
 #   tests/cases.sh [EMULATOR...] ORACLE KORVANE
 #   tests/cases.sh qemu-arm-static -cpu arm1176 build/oracle build/korvane
 # The oracle is built by the same compiler and run the same way. It reads
